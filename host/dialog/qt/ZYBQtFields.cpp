@@ -1,0 +1,66 @@
+#include <host/dialog/qt/ZYBQtFields.h>
+
+#include <QLineEdit>
+
+ZYBQtSpinBox::ZYBQtSpinBox(QWidget* parent) : ZYBQtWheelSafe(parent)
+{
+    setKeyboardTracking(false);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(this, &QDoubleSpinBox::valueChanged, this, &ZYBQtSpinBox::Report);
+    connect(this, &QDoubleSpinBox::editingFinished, this, &ZYBQtSpinBox::FinishTyping);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        _typing = true;
+        _typedValidNumber = hasAcceptableInput();
+    });
+}
+
+void ZYBQtSpinBox::SetVisibleDigits(int digits)
+{
+    _visibleDigits = digits;
+    updateGeometry();
+}
+
+void ZYBQtSpinBox::FinishTyping()
+{
+    interpretText();
+    // Qt is silent when the number typed is the one that was shown, but that one may have been rounded.
+    if (std::exchange(_typing, false) && _typedValidNumber)
+        Report();
+}
+
+void ZYBQtSpinBox::Report()
+{
+    _typing = false;
+    entered(value());
+}
+
+QSize ZYBQtSpinBox::sizeHint() const
+{
+    constexpr int fewestDigits = 5;
+    constexpr int frameAndArrows = 28;
+    // Room for a sign or a decimal point, and for a unit, so that all fields of a column are alike.
+    QString const sample = QString(std::max(_visibleDigits, fewestDigits), '0') + ". mm";
+    return {fontMetrics().horizontalAdvance(sample) + frameAndArrows, QDoubleSpinBox::sizeHint().height()};
+}
+
+QString ZYBQtSpinBox::textFromValue(double value) const
+{
+    QLocale format = locale();
+    format.setNumberOptions(QLocale::OmitGroupSeparator);
+    return format.toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+void ZYBQtSpinBox::keyPressEvent(QKeyEvent* event)
+{
+    bool const endsTyping = _typing && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+    QDoubleSpinBox::keyPressEvent(event);
+    if (endsTyping) // the user wants to see the number taken, not the window closed
+        event->accept();
+}
+
+void FinishTyping(QWidget const& window)
+{
+    for (QDoubleSpinBox* field : window.findChildren<QDoubleSpinBox*>())
+        if (auto* spinBox = dynamic_cast<ZYBQtSpinBox*>(field))
+            spinBox->FinishTyping();
+}

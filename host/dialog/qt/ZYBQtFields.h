@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QWheelEvent>
+
+#include <functional>
+
+/// Leaves the wheel to the page unless the field has the focus, so that scrolling never changes a setting.
+template <class Field>
+class ZYBQtWheelSafe : public Field
+{
+public:
+    explicit ZYBQtWheelSafe(QWidget* parent) : Field(parent) { this->setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (this->hasFocus())
+            Field::wheelEvent(event);
+        else
+            event->ignore();
+    }
+};
+
+/// A number field that reports what the user enters, once it is complete, and nothing else.
+class ZYBQtSpinBox : public ZYBQtWheelSafe<QDoubleSpinBox>
+{
+public:
+    explicit ZYBQtSpinBox(QWidget* parent);
+
+    std::function<void(double shown)> entered;
+
+    void SetVisibleDigits(int digits);
+    /// Takes the text being typed as complete.
+    void FinishTyping();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    QString textFromValue(double value) const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Report();
+
+    int _visibleDigits = 0;
+    bool _typing = false;
+    bool _typedValidNumber = false;
+};
+
+/// Takes whatever is being typed in the window as complete.
+void FinishTyping(QWidget const& window);
