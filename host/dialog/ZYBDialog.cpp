@@ -27,9 +27,11 @@ ZYBDialog::ZYBDialog(ZYBDialog const& other)
 
 ZYBDialog& ZYBDialog::operator=(ZYBDialog const& other)
 {
-    _texts = other._texts;
-    SetTitle(_texts.title);
-    ShowHelp();
+    if (this != &other) {
+        _texts = other._texts;
+        SetTitle(_texts.title);
+        ShowHelp();
+    }
     return *this;
 }
 

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 ZYBNotification checkModified{"ChkBModify"};
@@ -42,6 +44,15 @@ void ShowState(ZYBDialog const& dialog, unsigned long state)
     button->setAutoExclusive(exclusive && state == ZYBDlgState::Checked);
     button->setChecked(state == ZYBDlgState::Checked);
     button->setAutoExclusive(exclusive);
+}
+
+/// Qt sees to this only once a radio of the group has had the focus.
+void TabToTheRadioThatIsOn(QWidget const* group)
+{
+    auto const radios = group ? group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly) : QList<QRadioButton*>();
+    bool const noneIsOn = std::ranges::none_of(radios, &QRadioButton::isChecked);
+    for (QRadioButton* radio : radios)
+        radio->setFocusPolicy(noneIsOn || radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 } // namespace
@@ -100,6 +111,7 @@ unsigned long ZYBDlgRadioButton::GetState() const
 void ZYBDlgRadioButton::SetState(unsigned long state, int notify)
 {
     ShowState(*this, state);
+    TabToTheRadioThatIsOn(GetPeer().Widget()->parentWidget());
     if (notify)
         SendNotification(&radioModified);
 }

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -70,6 +71,8 @@ public:
     {
         if (visible && !isVisible()) {
             ArrangeTabOrder({content, buttons});
+            buttons->button(QDialogButtonBox::Close)->setFocus();
+            focusNextChild(); // round to the first control that can take it
             if (wishedRect)
                 setGeometry(Usable(*wishedRect));
         }
@@ -93,9 +96,9 @@ public:
 private:
     QRect Usable(ZYBDlgRect const& wish) const
     {
-        constexpr QMargins titleBar(0, 32, 0, 0);
+        constexpr QMargins decoration(8, 32, 8, 8);
         QScreen const* wishedScreen = QGuiApplication::screenAt({wish.x, wish.y});
-        QRect const room = (wishedScreen ? wishedScreen : screen())->availableGeometry() - titleBar;
+        QRect const room = (wishedScreen ? wishedScreen : screen())->availableGeometry() - decoration;
         QSize const size = QSize(wish.width, wish.height).expandedTo(minimumSizeHint()).boundedTo(room.size());
         return {{std::clamp(wish.x, room.x(), room.x() + room.width() - size.width()),
                  std::clamp(wish.y, room.y(), room.y() + room.height() - size.height())},

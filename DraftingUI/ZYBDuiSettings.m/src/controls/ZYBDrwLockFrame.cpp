@@ -20,6 +20,6 @@ ZYBDrwLockFrame::~ZYBDrwLockFrame() = default;
 
 void ZYBDrwLockFrame::CreateInnerFrame(ZYBDlgStyle style)
 {
-    _widget = new ZYBDlgFrame(this, ZYBDlgFrame::GetName() + "locked", style);
+    _widget = new ZYBDlgFrame(this, ZYBDrwLockDialog::GetName() + "locked", style);
     Initialize();
 }

@@ -68,6 +68,7 @@ private:
     ZYB_DRW_COMPONENT_SWITCH(PrevDimDriving3DCstr, PreventDimDriving3DCstr)
     ZYB_DRW_COMPONENT_SWITCH(PrevViewGeomUpgrade, PreventViewGeomUpgrade)
 
+protected:
     long SetCreateNewSheetFrom(int const& fromStyle) override;
     long GetCreateNewSheetFrom(int& fromStyle) override;
     long GetCreateNewSheetFromInfo(ZYBSettingInfo& info) override;
