@@ -63,6 +63,7 @@ public:
     {
         setWindowModality(Qt::WindowModal);
         auto* layout = new QVBoxLayout(this);
+        layout->setSpacing(2); // every block ends in a margin of its own
         layout->addWidget(content, 1);
         layout->addWidget(buttons);
     }
