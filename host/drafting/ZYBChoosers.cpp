@@ -51,7 +51,8 @@ void AddEntry(ZYBChooser const& chooser, QSize sampleSize, QIcon const& sample, 
 QIcon LineSample(double width, QList<qreal> const& dashes)
 {
     return ZYBQtIcon([=](QPainter& painter, QRectF const& area, ZYBQtInk const& ink) {
-        QPen pen(ink.text, width, Qt::SolidLine, Qt::FlatCap);
+        // The area is larger than the sample on a screen of high resolution.
+        QPen pen(ink.text, width * area.height() / lineSampleSize.height(), Qt::SolidLine, Qt::FlatCap);
         if (!dashes.isEmpty())
             pen.setDashPattern(dashes);
         painter.setPen(pen);
