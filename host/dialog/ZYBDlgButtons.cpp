@@ -61,7 +61,7 @@ ZYBDlgCheckButton::ZYBDlgCheckButton(ZYBDialog* parent, ZYBString const& name, Z
     : ZYBDlgControl(parent, name)
 {
     auto* box = GetPeer().CreateRow<CheckBox>();
-    // No wider than its text, or a click into the empty part of the row would miss silently.
+    // No wider than its text, which is all of it that reacts to a click.
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     box->doubleClicked = [this] { SendNotification(&checkDoubleClicked); };
     QObject::connect(box, &QCheckBox::toggled, [this] { SendNotification(&checkModified); });

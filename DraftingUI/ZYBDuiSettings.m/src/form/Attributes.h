@@ -98,7 +98,8 @@ struct FloatColor {
 
 #define ZYB_DRW_ENCODED(operation, encoding, ...) (encoding).operation(drafting::Store(_repository), __VA_ARGS__)
 
-/// The accessors `Set<Stem>`, `Get<Stem>` and `Get<Stem>Info` over an encoding.
+/// The accessors `Set<Stem>`, `Get<Stem>` and `Get<Stem>Info` over an encoding; `prefix` and `suffix` make them
+/// `virtual` or `override`.
 #define ZYB_DRW_ACCESSORS(prefix, suffix, Stem, encoding)                          \
 protected:                                                                         \
     prefix long Set##Stem(decltype(drafting::encoding)::Value const& value) suffix \
