@@ -47,10 +47,10 @@ QByteArray ReadBytes(fs::path const& path)
     return bytes;
 }
 
-QByteArray ReadBytesIfAny(fs::path const& path)
+QByteArray ReadBytesOr(fs::path const& path, QByteArray const& ifMissing = "{}")
 {
     std::error_code error;
-    return fs::status(path, error).type() == fs::file_type::not_found ? "{}" : ReadBytes(path);
+    return fs::status(path, error).type() == fs::file_type::not_found ? ifMissing : ReadBytes(path);
 }
 
 QJsonObject Parse(fs::path const& path, QByteArray const& bytes)
@@ -134,11 +134,13 @@ public:
     /// A damaged file is set aside, and what it held when it was last sound takes its place.
     QJsonObject Read()
     {
+        QByteArray const lastSound = QByteArray::fromStdString(_file._lastContent);
         try {
-            return Parse(_path, ReadBytesIfAny(_path));
+            return Parse(_path, ReadBytesOr(_path, _file._awaitsRebuild ? lastSound : "{}"));
         } catch (Damaged const& damage) {
             _file.Notify(std::string(damage.what()) + ". The file was set aside as " + SetAside().string() + ".");
-            return Parse(_path, QByteArray::fromStdString(_file._lastContent));
+            _file._awaitsRebuild = true;
+            return Parse(_path, lastSound);
         }
     }
 
@@ -151,6 +153,7 @@ public:
             !output.commit())
             throw ZYBSettingError(Describe(_path, output.errorString()));
         _file._lastContent = bytes.toStdString();
+        _file._awaitsRebuild = false;
     }
 
 private:
@@ -177,7 +180,7 @@ ZYBSettingValues ZYBUserSettingFile::Load()
 {
     try {
         try {
-            QByteArray const bytes = ReadBytesIfAny(_path);
+            QByteArray const bytes = ReadBytesOr(_path);
             ZYBSettingValues values = ToValues(Parse(_path, bytes));
             _lastContent = bytes.toStdString();
             return values;

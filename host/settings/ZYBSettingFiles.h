@@ -56,5 +56,6 @@ private:
 
     std::filesystem::path _path;
     std::string _lastContent = "{}";
+    bool _awaitsRebuild = false; ///< it was set aside, and no save has succeeded since
     std::vector<std::string> _notices;
 };

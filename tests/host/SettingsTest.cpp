@@ -40,6 +40,16 @@ struct Settings : testing::Test {
         return child;
     }
 
+    /// Stands in for a full disk; for a forked process only.
+    static void LimitFileSize(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
     static int StatusOf(pid_t child)
     {
         int status = -1;
@@ -173,15 +183,30 @@ TEST_F(Settings, AFullDiskLeavesTheFileWhole)
 {
     WriteFile(file, R"({"key": 1})");
     EXPECT_EQ(StatusOf(Fork([&] {
-                  std::signal(SIGXFSZ, SIG_IGN);
-                  rlimit const room{512, 512};
-                  setrlimit(RLIMIT_FSIZE, &room);
+                  LimitFileSize(512);
                   auto store = Open();
                   store.Write("long", std::string(2000, 'x'));
                   return !store.Save();
               })),
               0);
     EXPECT_EQ(ReadFile(file), R"({"key": 1})");
+}
+
+TEST_F(Settings, DamageOnAFullDiskCostsNoSettingOnceThereIsRoom)
+{
+    WriteFile(file, R"({"old": 1})");
+    std::string const text(2000, 'x');
+    auto const failThenSucceed = [&] {
+        auto store = Open();
+        WriteFile(file, "{oops");
+        store.Write("long", text);
+        LimitFileSize(1024);
+        bool const failed = !store.Save();
+        LimitFileSize(4096);
+        return failed && store.Save();
+    };
+    LogOf([&] { EXPECT_EQ(StatusOf(Fork(failThenSucceed)), 0); });
+    EXPECT_EQ(ReadJson(file).keys(), QStringList({"long", "old"}));
 }
 
 TEST_F(Settings, ProcessesThatSaveAtOnceLoseNoKey)
