@@ -46,11 +46,8 @@ void CheckControl::Show()
 
 bool CheckControl::Take(ZYBCommand* sender)
 {
-    unsigned char on = 0;
-    if (ZYBDrwSettingsServices::GetValueFromCheckButton(_widget, sender, on) < 0)
-        return false;
-    _flag.Store(on);
-    return true;
+    return StoreIfRead(
+        _flag, [&](unsigned char& on) { return ZYBDrwSettingsServices::GetValueFromCheckButton(_widget, sender, on); });
 }
 
 RadioGroup::RadioGroup(Place const& frame, Setting<int>& setting, std::initializer_list<Radio> radios)

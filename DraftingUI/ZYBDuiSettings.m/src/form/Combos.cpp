@@ -120,11 +120,9 @@ void ColorControl::Show()
 
 bool ColorControl::Take(ZYBCommand* sender)
 {
-    Rgb color;
-    if (ZYBDrwSettingsServices::GetValueFromComboColor(_widget, sender, color.red, color.green, color.blue) < 0)
-        return false;
-    _setting.Store(color);
-    return true;
+    return StoreIfRead(_setting, [&](Rgb& color) {
+        return ZYBDrwSettingsServices::GetValueFromComboColor(_widget, sender, color.red, color.green, color.blue);
+    });
 }
 
 LineTypeControl::LineTypeControl(Place const& place, Setting<unsigned int>& setting)
@@ -140,11 +138,9 @@ LineTypeControl::LineTypeControl(Place const& place, Setting<unsigned int>& sett
 
 bool LineTypeControl::Take(ZYBCommand* sender)
 {
-    unsigned int lineType = 0;
-    if (ZYBDrwSettingsServices::GetValueFromLineType(_widget, sender, lineType) < 0)
-        return false;
-    _setting.Store(lineType);
-    return true;
+    return StoreIfRead(_setting, [&](unsigned int& lineType) {
+        return ZYBDrwSettingsServices::GetValueFromLineType(_widget, sender, lineType);
+    });
 }
 
 ThicknessControl::ThicknessControl(Place const& place, Setting<unsigned int>& setting)
@@ -158,11 +154,9 @@ ThicknessControl::ThicknessControl(Place const& place, Setting<unsigned int>& se
 
 bool ThicknessControl::Take(ZYBCommand* sender)
 {
-    unsigned int thickness = 0;
-    if (ZYBDrwSettingsServices::GetValueFromThickness(_widget, sender, thickness) < 0)
-        return false;
-    _setting.Store(thickness);
-    return true;
+    return StoreIfRead(_setting, [&](unsigned int& thickness) {
+        return ZYBDrwSettingsServices::GetValueFromThickness(_widget, sender, thickness);
+    });
 }
 
 } // namespace drafting

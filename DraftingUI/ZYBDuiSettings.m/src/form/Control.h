@@ -83,6 +83,17 @@ private:
     std::function<bool()> _rule;
 };
 
+/// The usual `Take`: `read` asks a settings service for the value, and what that delivers is stored.
+template <class T>
+bool StoreIfRead(Setting<T>& setting, auto read)
+{
+    T value{};
+    if (read(value) < 0)
+        return false;
+    setting.Store(value);
+    return true;
+}
+
 constexpr unsigned long Sensitivity(bool enabled)
 {
     return enabled ? ZYBDlgState::Enabled : ZYBDlgState::Disabled;

@@ -41,11 +41,9 @@ void SpinnerControl::Enter(double shown)
 
 bool QuantityControl::Take(ZYBCommand* sender)
 {
-    double value = 0;
-    if (ZYBDrwSettingsServices::GetValueFromSpinner(_widget, sender, _unit.toStored, value) < 0)
-        return false;
-    _setting.Store(value);
-    return true;
+    return StoreIfRead(_setting, [&](double& value) {
+        return ZYBDrwSettingsServices::GetValueFromSpinner(_widget, sender, _unit.toStored, value);
+    });
 }
 
 LengthControl::LengthControl(Place const& place, Setting<double>& setting, Range const& range)
@@ -82,11 +80,8 @@ CountControl& CountControl::Showing(std::function<int()> shown)
 
 bool CountControl::Take(ZYBCommand* sender)
 {
-    int count = 0;
-    if (ZYBDrwSettingsServices::GetValueFromSpinner(_widget, sender, count) < 0)
-        return false;
-    _setting.Store(count);
-    return true;
+    return StoreIfRead(_setting,
+                       [&](int& count) { return ZYBDrwSettingsServices::GetValueFromSpinner(_widget, sender, count); });
 }
 
 SecondsControl::SecondsControl(Place const& place, Setting<int>& setting, Range const& range)
