@@ -26,8 +26,7 @@ fs::path UserFolder()
 
 ZYBPrescribedSettings ReadAdministration()
 {
-    ZYBToken folders(VariableOr("XDG_CONFIG_DIRS", "/etc/xdg"));
-    for (auto folder = folders.GetNextToken(":"); !folder.IsEmpty(); folder = folders.GetNextToken(":")) {
+    for (ZYBUnicodeString const& folder : ZYBToken(VariableOr("XDG_CONFIG_DIRS", "/etc/xdg")).CutAt(':')) {
         fs::path const file = fs::path(folder.Text()) / folderName / "DraftingOptions.admin.json";
         // Only certain absence lets us look further: a broken link or a closed folder may hide locks.
         std::error_code error;

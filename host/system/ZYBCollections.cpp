@@ -1,6 +1,7 @@
 #include <host/system/ZYBCollections.h>
 
 #include <algorithm>
+#include <sstream>
 #include <unordered_set>
 
 ZYBRawCollPV::ZYBRawCollPV(int initialAllocation)
@@ -20,10 +21,12 @@ void ZYBListValZYBUnicodeString::Sort(Order order)
     std::ranges::sort(_items, [order](ZYBUnicodeString a, ZYBUnicodeString b) { return order(&b, &a) > 0; });
 }
 
-ZYBUnicodeString ZYBToken::GetNextToken(char const* separators)
+std::vector<ZYBUnicodeString> ZYBToken::CutAt(char separator) const
 {
-    _rest.erase(0, _rest.find_first_not_of(separators));
-    std::string token = _rest.substr(0, _rest.find_first_of(separators));
-    _rest.erase(0, token.size());
-    return token;
+    std::vector<ZYBUnicodeString> tokens;
+    std::istringstream text(_text);
+    for (std::string token; std::getline(text, token, separator);)
+        if (!token.empty())
+            tokens.emplace_back(token);
+    return tokens;
 }

@@ -44,11 +44,10 @@ private:
 class ZYB_EXPORT ZYBToken
 {
 public:
-    explicit ZYBToken(ZYBUnicodeString const& text) : _rest(text.Text()) {}
+    explicit ZYBToken(ZYBUnicodeString const& text) : _text(text.Text()) {}
 
-    /// Empty once the text is used up.
-    ZYBUnicodeString GetNextToken(char const* separators);
+    std::vector<ZYBUnicodeString> CutAt(char separator) const;
 
 private:
-    std::string _rest;
+    std::string _text;
 };

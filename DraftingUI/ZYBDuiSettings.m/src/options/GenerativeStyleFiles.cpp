@@ -27,8 +27,7 @@ long ZYBDrwGetGenerativeParametersDirectories(ZYBListValZYBUnicodeString& folder
 {
     int const sizeBefore = folders.Size();
     for (char const* variable : {"ZYBCollectionStandard", "ZYBDefaultCollectionStandard"}) {
-        ZYBToken standards(ZYBGetEnv(variable));
-        for (auto folder = standards.GetNextToken(";"); !folder.IsEmpty(); folder = standards.GetNextToken(";"))
+        for (ZYBUnicodeString const& folder : ZYBToken(ZYBGetEnv(variable)).CutAt(';'))
             folders.Append(folder.Text() + "\\generativeparameters");
     }
     return folders.Size() > sizeBefore ? ZYBResult::Ok : ZYBResult::Failure;

@@ -20,8 +20,7 @@ void ZYBDrwConcatenationPath::RemoveMissingDirectories()
 void ZYBDrwConcatenationPath::Split(ZYBUnicodeString const& relativePart, ZYBDrwDirectoryList& directories) const
 {
     directories.RemoveAll();
-    ZYBToken pieces(_path);
-    for (auto piece = pieces.GetNextToken(";"); !piece.IsEmpty(); piece = pieces.GetNextToken(";")) {
+    for (ZYBUnicodeString const& piece : ZYBToken(_path).CutAt(';')) {
         // A piece of spaces, or one that expands to nothing, would stand for the working directory.
         if (ZYBDrwDirectory const directory(piece, relativePart); directory.HasDirectory())
             directories.Append(directory);
