@@ -121,9 +121,13 @@ void ZYBDlgSpinner::SetRange(float minimum, float maximum, int steps, int flags)
     SetMinMaxStep(minimum, maximum, (double{maximum} - minimum) / std::max(steps, 1), flags);
 }
 
+int ZYBDlgSpinner::GetVisibleTextWidth() const
+{
+    return GetPeer().Widget<ZYBQtSpinBox>()->VisibleDigits();
+}
+
 void ZYBDlgSpinner::SetVisibleTextWidth(int characters)
 {
-    _visibleTextWidth = characters;
     GetPeer().Widget<ZYBQtSpinBox>()->SetVisibleDigits(characters);
 }
 

@@ -38,7 +38,7 @@ public:
     /// Kept for the caller: numbers always show without trailing zeros, as "%g" has them.
     char* GetFormat() { return _format.data(); }
     void SetFormat(char const* format) { _format = format ? format : ""; }
-    int GetVisibleTextWidth() const { return _visibleTextWidth; }
+    int GetVisibleTextWidth() const;
     void SetVisibleTextWidth(int characters);
 
     ZYBNotification* GetSpinnerModifyNotification() const;
@@ -50,7 +50,6 @@ private:
     double _value = 0;
     double _minimum = 0, _maximum = 100, _step = 1;
     std::string _format = "%g";
-    int _visibleTextWidth = 0;
 };
 
 /// A value on a rail.

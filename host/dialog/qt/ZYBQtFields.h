@@ -31,6 +31,7 @@ public:
 
     std::function<void(double shown)> entered;
 
+    int VisibleDigits() const { return _visibleDigits; }
     void SetVisibleDigits(int digits);
     /// Takes the text being typed as complete.
     void FinishTyping();
