@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -178,9 +177,7 @@ BENCHMARK(OkWithOneChange)->Iterations(201);
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    QTemporaryDir const settings;
-    for (char const* variable : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_RUNTIME_DIR"})
-        qputenv(variable, settings.path().toLocal8Bit());
+    ScratchSettings const settings;
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         UseOffscreenPlatform();
 

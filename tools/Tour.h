@@ -5,10 +5,22 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
 // A walk through the options window, for the screenshots and for the tests.
+
+/// Has this process, and those it starts, keep their settings in an empty temporary folder.
+struct ScratchSettings : QTemporaryDir {
+    ScratchSettings()
+    {
+        if (!isValid()) // an empty path would stand for the user's own settings
+            qFatal("There is no temporary folder: %s", qPrintable(errorString()));
+        for (char const* variable : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_RUNTIME_DIR"})
+            qputenv(variable, path().toLocal8Bit());
+    }
+};
 
 /// Has the application, which is yet to be made, run without a display.
 inline void UseOffscreenPlatform()

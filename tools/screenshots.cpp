@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QScrollBar>
-#include <QTemporaryDir>
 
 #include <iostream>
 
@@ -70,9 +69,7 @@ try {
     QDir const folder(argv[1]);
     folder.mkpath(".");
 
-    QTemporaryDir const settings;
-    for (char const* variable : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_RUNTIME_DIR"})
-        qputenv(variable, settings.path().toLocal8Bit());
+    ScratchSettings const settings;
     UseOffscreenPlatform();
     QApplication const application(argc, argv);
     if (QApplication::arguments().contains("--dark"))
