@@ -19,15 +19,15 @@ void ZYBDlgControl::SetPrecision(int precision, int /*flags*/)
     ShowFormat();
 }
 
-double ZYBDlgControl::SizeOf(Unit unit)
+double ZYBDlgControl::ToBaseUnit(double value, Unit unit)
 {
     switch (unit) {
     case Millimetre:
-        return 0.001;
+        return value / 1000; // times 0.001 would round twice, and 9 mm would come back as 9.000000000000002
     case Degree:
-        return std::numbers::pi / 180;
+        return value * (std::numbers::pi / 180);
     default:
-        return 1;
+        return value;
     }
 }
 

@@ -19,8 +19,8 @@ class ZYB_EXPORT ZYBDlgControl : public ZYBDialog
     int GetPrecision() const { return _precision; }
     void SetPrecision(int precision, int flags);
 
-    /// How many metres, radians or seconds one of the unit is.
-    static double SizeOf(Unit unit);
+    /// That many of the unit in metres, radians or seconds.
+    static double ToBaseUnit(double value, Unit unit);
 
 protected:
     using ZYBDialog::ZYBDialog;

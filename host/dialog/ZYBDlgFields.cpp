@@ -69,7 +69,7 @@ ZYBDlgSpinner::ZYBDlgSpinner(ZYBDialog* parent, ZYBString const& name, ZYBDlgSty
     : ZYBDlgControl(parent, name)
 {
     GetPeer().CreateRow<ZYBQtSpinBox>()->entered = [this](double shown) {
-        _value = shown * SizeOf(GetUnit());
+        _value = ToBaseUnit(shown, GetUnit());
         SendNotification(&numberModified);
     };
     ZYBDlgSpinner::ShowFormat();
@@ -140,7 +140,7 @@ void ZYBDlgSpinner::ShowFormat()
 {
     auto* field = GetPeer().Widget<ZYBQtSpinBox>();
     QSignalBlocker const silence(field);
-    double const unit = SizeOf(GetUnit());
+    double const unit = ToBaseUnit(1, GetUnit());
     field->setSuffix(SuffixOf(GetUnit()));
     field->setDecimals(GetPrecision());
     field->setRange(_minimum / unit, _maximum / unit);
@@ -153,7 +153,7 @@ void ZYBDlgSpinner::ShowValue()
     auto* field = GetPeer().Widget<ZYBQtSpinBox>();
     QSignalBlocker const silence(field);
     // fmax and fmin also bring NaN into the range.
-    field->setValue(std::fmin(std::fmax(_value, _minimum), _maximum) / SizeOf(GetUnit()));
+    field->setValue(std::fmin(std::fmax(_value, _minimum), _maximum) / ToBaseUnit(1, GetUnit()));
 }
 
 ZYBDlgSlider::ZYBDlgSlider(ZYBDialog* parent, ZYBString const& name, ZYBDlgStyle /*style*/)

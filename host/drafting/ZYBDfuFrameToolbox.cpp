@@ -13,8 +13,8 @@ void SetQuantity(ZYBDlgControl& control, ZYBDlgControl::Magnitude magnitude, ZYB
 
 void SetRange(ZYBDlgSpinner& spinner, ZYBDlgControl::Unit unit, double minimum, double maximum, double step)
 {
-    double const size = ZYBDlgControl::SizeOf(unit);
-    spinner.SetMinMaxStep(minimum * size, maximum * size, step * size, 0);
+    auto const held = [unit](double shown) { return ZYBDlgControl::ToBaseUnit(shown, unit); };
+    spinner.SetMinMaxStep(held(minimum), held(maximum), held(step), 0);
 }
 
 } // namespace

@@ -74,6 +74,54 @@ TEST_F(Toolkit, ASpinnerKeepsItsExactValueUntilTheUserEntersAnother)
     EXPECT_EQ(notifications, 4);
 }
 
+TEST_F(Toolkit, BothMarksAreTheDecimalMarkInEveryLocale)
+{
+    auto& spinner = AddLength(root);
+    for (auto const& [locale, shown] : {std::pair("en_GB", "3.5 mm"), {"de_DE", "3,5 mm"}, {"fr_FR", "3,5 mm"}}) {
+        user.Input("length").setLocale(QLocale(locale));
+        for (char const* typed : {"3.5", "3,5", "3.500", "3,500"}) {
+            SCOPED_TRACE(std::string(typed) + " in " + locale);
+            spinner.SetPrecision(0, 0);
+            user.Enter("length", typed);
+            EXPECT_EQ(spinner.GetValue(), 0.003) << "without decimals";
+            spinner.SetPrecision(3, 0);
+            user.Enter("length", typed);
+            EXPECT_EQ(spinner.GetValue(), 0.0035);
+            EXPECT_EQ(user.Shown("length"), shown);
+        }
+    }
+}
+
+TEST_F(Toolkit, AStepIsRoundedWhateverMakesIt)
+{
+    auto& spinner = AddLength(root);
+    ZYBDfuFrameToolbox::SetLengthMinMaxStep(&spinner, 0, -1, 1, 0.1, 0, 0);
+    QWidget& field = user.Input("length");
+    field.activateWindow();
+    field.setFocus();
+    Settle();
+
+    QPoint const lowerArrow = field.rect().bottomRight() - QPoint(5, 5);
+    std::function<void()> const stepsDown[] = {
+        [&] { QTest::keyClick(&field, Qt::Key_Down); },
+        [&] { QTest::mouseClick(&field, Qt::LeftButton, {}, lowerArrow); },
+        [&] {
+            QWheelEvent turn(lowerArrow, field.mapToGlobal(lowerArrow), {}, {0, -120}, {}, {}, Qt::NoScrollPhase,
+                             false);
+            QCoreApplication::sendEvent(&field, &turn);
+        },
+    };
+    for (auto const& stepDown : stepsDown) {
+        spinner.SetValue(0.0004, 0);
+        for (QString const expected : {"0.3", "0.2", "0.1", "0", "-0.1"}) {
+            stepDown();
+            EXPECT_EQ(user.Shown("length"), expected + " mm");
+            EXPECT_EQ(spinner.GetValue(), expected.toDouble() / 1000);
+        }
+    }
+    EXPECT_EQ(notifications, 15);
+}
+
 TEST_F(Toolkit, RadiosAreExclusiveAndNotifyAfterBothChanged)
 {
     auto& first = Add<ZYBDlgRadioButton>(root, "first", 0);

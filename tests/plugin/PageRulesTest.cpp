@@ -107,6 +107,17 @@ TEST(Pages, SpinnersHaveTheirRanges)
     }
 }
 
+TEST(Pages, ANumberIsStoredAsItWasTyped)
+{
+    Options options("General");
+    for (int millimetres = 0; millimetres <= 1000; ++millimetres) {
+        options.Enter("spinnerViewAxisSize", QString::number(millimetres));
+        ASSERT_EQ(options.Value("ViewAxisSize"), millimetres);
+    }
+    options.Enter("editorGridGraduation", "3,5");
+    EXPECT_EQ(options.Value("Drw_settings_GridSecondaryStep"), 3);
+}
+
 TEST(Pages, PickingWhatIsShownStoresOnlyWhereThePageSaysSo)
 {
     Options const options("View", {{"ViewUpdateStatusData", 7}});

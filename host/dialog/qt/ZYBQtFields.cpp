@@ -31,6 +31,11 @@ void ZYBQtSpinBox::FinishTyping()
 void ZYBQtSpinBox::Report()
 {
     _typing = false;
+    {
+        // Qt rounds a value that is set or typed, but not the sum of a step.
+        QSignalBlocker const silence(this);
+        setValue(value());
+    }
     entered(value());
 }
 
@@ -48,6 +53,14 @@ QString ZYBQtSpinBox::textFromValue(double value) const
     QLocale format = locale();
     format.setNumberOptions(QLocale::OmitGroupSeparator);
     return format.toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+QValidator::State ZYBQtSpinBox::validate(QString& text, int& position) const
+{
+    // Qt would drop the mark that is not the locale's own, and the digits would run together.
+    for (QChar const mark : {u'.', u','})
+        text.replace(mark, locale().decimalPoint());
+    return QDoubleSpinBox::validate(text, position);
 }
 
 void ZYBQtSpinBox::keyPressEvent(QKeyEvent* event)

@@ -23,7 +23,8 @@ protected:
     }
 };
 
-/// A number field that reports what the user enters, once it is complete, and nothing else.
+/// A number field that reports what the user enters, once it is complete, and nothing else. In every locale both
+/// "." and "," are the decimal mark.
 class ZYBQtSpinBox : public ZYBQtWheelSafe<QDoubleSpinBox>
 {
 public:
@@ -39,6 +40,7 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
     QString textFromValue(double value) const override;
+    QValidator::State validate(QString& text, int& position) const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
