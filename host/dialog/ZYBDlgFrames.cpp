@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 
 ZYB_DEFINE_CLASS(ZYBDlgFrame, ZYBDialog, "Host")
@@ -43,10 +42,10 @@ protected:
 };
 
 /// Scrolls up and down only.
-class Scroller : public QScrollArea
+class Scroller : public ZYBQtScrollArea
 {
 public:
-    using QScrollArea::QScrollArea;
+    using ZYBQtScrollArea::ZYBQtScrollArea;
 
     QSize minimumSizeHint() const override
     {
@@ -164,9 +163,6 @@ ZYBDlgContainer::ZYBDlgContainer(ZYBDialog* parent, ZYBString const& name, ZYBDl
     auto* area = GetPeer().Create<Scroller>();
     TakeSpareSpace(*area, Qt::Horizontal | Qt::Vertical);
     area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setWidgetResizable(true);
-    area->setWidget(new QWidget);
     GetPeer().UseAsContent(area->widget());
 }
 

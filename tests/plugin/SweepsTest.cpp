@@ -120,6 +120,43 @@ TEST(Usability, TabReachesEveryControlInReadingOrder)
     });
 }
 
+TEST(Usability, TheFocusIsAlwaysInView)
+{
+    Options options("General");
+    options.window.resize(options.window.width(), 300);
+    ForEachSheet(options.window, [](QWidget& sheet) {
+        QWidget& window = *sheet.window();
+        window.activateWindow();
+        Settle();
+        for (int presses = 0; presses < 45; ++presses) {
+            QTest::keyClick(window.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QWidget const& focus = *window.focusWidget();
+            ASSERT_EQ(focus.visibleRegion().boundingRect().height(), focus.height())
+                << focus.objectName().toStdString();
+        }
+    });
+}
+
+TEST(Usability, ThePageStaysPutWhenTheWindowGetsItsFocusBack)
+{
+    Options options("Manipulators");
+    options.window.resize(options.window.width(), 300);
+    options.window.activateWindow();
+    Settle();
+    options.Input("_checkManipMoveLeaderMod").setFocus();
+    QScrollBar& scrollBar = *PageArea(options.window).verticalScrollBar();
+    EXPECT_GT(scrollBar.value(), 0);
+
+    scrollBar.setValue(0);
+    QWidget other;
+    other.show();
+    for (QWidget* window : {&other, static_cast<QWidget*>(&options.window)}) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    EXPECT_EQ(scrollBar.value(), 0);
+}
+
 TEST(Usability, TheWheelScrollsThePageAndLeavesFieldsWithoutTheFocusAlone)
 {
     Options options("General");

@@ -1,5 +1,6 @@
 #include <host/dialog/qt/ZYBQtFields.h>
 
+#include <QApplication>
 #include <QLineEdit>
 
 ZYBQtSpinBox::ZYBQtSpinBox(QWidget* parent) : ZYBQtWheelSafe(parent)
@@ -69,6 +70,33 @@ void ZYBQtSpinBox::keyPressEvent(QKeyEvent* event)
     QDoubleSpinBox::keyPressEvent(event);
     if (endsTyping) // the user wants to see the number taken, not the window closed
         event->accept();
+}
+
+ZYBQtScrollArea::ZYBQtScrollArea(QWidget* parent)
+    : QScrollArea(parent),
+      _following(connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Follow(now); }))
+{
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    setWidget(new QWidget);
+}
+
+ZYBQtScrollArea::~ZYBQtScrollArea()
+{
+    disconnect(_following); // the focus moves while the base destroys the content
+}
+
+void ZYBQtScrollArea::Follow(QWidget* focus)
+{
+    if (!focus || focus->window() != window())
+        return;
+    // Nothing may move under a click, nor when the window only gets its focus back, which a click may be doing.
+    bool const moved = std::exchange(_lastFocus, focus) != focus;
+    if (!moved || QApplication::mouseButtons() != Qt::NoButton || !widget()->isAncestorOf(focus))
+        return;
+    // ensureWidgetVisible would be content with a field's text cursor.
+    QPoint const centre = focus->mapTo(widget(), focus->rect().center());
+    ensureVisible(centre.x(), centre.y(), focus->width() / 2, focus->height());
 }
 
 void FinishTyping(QWidget const& window)

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QPointer>
+#include <QScrollArea>
 #include <QWheelEvent>
 
 #include <functional>
@@ -51,6 +53,20 @@ private:
     int _visibleDigits = 0;
     bool _typing = false;
     bool _typedValidNumber = false;
+};
+
+/// A scroll area that brings the focused control into view, wherever the focus came from.
+class ZYBQtScrollArea : public QScrollArea
+{
+public:
+    explicit ZYBQtScrollArea(QWidget* parent);
+    ~ZYBQtScrollArea() override;
+
+private:
+    void Follow(QWidget* focus);
+
+    QMetaObject::Connection _following;
+    QPointer<QWidget> _lastFocus;
 };
 
 /// Takes whatever is being typed in the window as complete.

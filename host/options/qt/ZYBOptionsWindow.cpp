@@ -37,17 +37,20 @@ constexpr PageEntry pageEntries[] = {
 } // namespace
 
 ZYBOptionsWindow::ZYBOptionsWindow(ZYBSession& session)
-    : _session(session), _message(new QLabel(this)), _list(new QListWidget(this)), _area(new QScrollArea(this)),
+    : _session(session), _message(new QLabel(this)), _list(new QListWidget(this)), _area(new ZYBQtScrollArea(this)),
       _buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Reset, this))
 {
     setWindowTitle("Drafting options");
     CreateEditors();
     LayOut();
 
+    // Not earlier: on all but a first start, it is the editors that make the keys known.
+    std::string const mistakes = session.Settings().AdministrationMistakes();
+    ZYBErrorLog(mistakes.c_str());
     std::string notices;
     for (std::string const& notice : session.Notices())
         notices += notice + '\n';
-    Tell(notices);
+    Tell(notices + mistakes);
 
     connect(_list, &QListWidget::currentRowChanged, this, &ZYBOptionsWindow::ShowPage);
     connect(_buttons, &QDialogButtonBox::accepted, this, &ZYBOptionsWindow::accept);
@@ -95,9 +98,6 @@ void ZYBOptionsWindow::LayOut()
     _list->setIconSize({24, 24});
     _list->setFixedWidth(14 * line);
 
-    _area->setFocusPolicy(Qt::NoFocus);
-    _area->setWidgetResizable(true);
-    _area->setWidget(new QWidget);
     auto* pages = new QVBoxLayout(_area->widget());
     pages->setContentsMargins(14, 12, 14, 4);
     pages->setAlignment(Qt::AlignTop);
