@@ -2,7 +2,6 @@
 
 #include <host/drafting/ZYBDraftingSettingCtrl.h>
 #include <host/system/ZYBCollections.h>
-#include <host/system/ZYBEnvironment.h>
 
 #include <QDir>
 
@@ -13,26 +12,43 @@ namespace {
 constexpr char const* repositoryName = "DraftingOptions";
 constexpr char const* folderName = "drafting-options";
 
-std::string VariableOr(char const* name, std::string const& fallback)
-{
-    char const* value = ZYBGetEnv(name);
-    return value && *value ? value : fallback;
-}
+// By the XDG convention a relative path in either variable does not count.
 
 fs::path UserFolder()
 {
-    return fs::path(VariableOr("XDG_CONFIG_HOME", QDir::homePath().toStdString() + "/.config")) / folderName;
+    fs::path const home = qgetenv("XDG_CONFIG_HOME").toStdString();
+    return (home.is_absolute() ? home : fs::path(QDir::homePath().toStdString()) / ".config") / folderName;
+}
+
+std::vector<fs::path> SystemFolders()
+{
+    std::vector<fs::path> folders;
+    for (ZYBUnicodeString const& entry : ZYBToken(qgetenv("XDG_CONFIG_DIRS").toStdString()).CutAt(':'))
+        if (fs::path const folder = entry.Text(); folder.is_absolute())
+            folders.push_back(folder);
+    if (folders.empty())
+        folders.emplace_back("/etc/xdg");
+    return folders;
+}
+
+/// True only when that is certain: a closed folder may hide the file, and so may a broken link, which throws.
+bool IsAbsent(fs::path const& file)
+{
+    std::error_code error;
+    fs::path nearest = file;
+    while (fs::symlink_status(nearest, error).type() == fs::file_type::not_found)
+        nearest = nearest.parent_path();
+    if (fs::status(nearest, error).type() == fs::file_type::not_found)
+        throw ZYBSettingError(nearest.string() +
+                              ": it is a broken link, and the administrator's file may lie behind it");
+    return nearest != file;
 }
 
 ZYBPrescribedSettings ReadAdministration()
 {
-    for (ZYBUnicodeString const& folder : ZYBToken(VariableOr("XDG_CONFIG_DIRS", "/etc/xdg")).CutAt(':')) {
-        fs::path const file = fs::path(folder.Text()) / folderName / "DraftingOptions.admin.json";
-        // Only certain absence lets us look further: a broken link or a closed folder may hide locks.
-        std::error_code error;
-        if (fs::symlink_status(file, error).type() != fs::file_type::not_found)
+    for (fs::path const& folder : SystemFolders())
+        if (fs::path const file = folder / folderName / "DraftingOptions.admin.json"; !IsAbsent(file))
             return ZYBPrescribedSettings::Read(file);
-    }
     return {};
 }
 
@@ -46,8 +62,9 @@ ZYBSession::ZYBSession()
                                                                   ZYBCommandHeader("DrwResetDefaults"),
                                                                   ZYBCommandHeader("ZYBDrwEditFrame")}
 {
+    // The host's own attributes are all switches or choices.
     for (auto const& [key, value] : ZYBPrescribedSettings::Read(":/DraftingOptions.defaults.json").values)
-        _settings.SetDefault(key, value);
+        _settings.SetDefault(key, static_cast<int>(std::get<double>(value)));
 }
 
 std::vector<std::string> ZYBSession::Notices() const

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,6 +23,7 @@ constexpr auto longestLockWait = 3s;
 constexpr auto lockRetryInterval = 2ms;
 // Only the empty lock of a killed process ages out: a living holder also has the system's lock on it.
 constexpr auto abandonedLockAge = 1s;
+constexpr int longestLinkChain = 40; // the system gives up there too
 
 /// The file could be read, but it is not a JSON object.
 struct Damaged : ZYBSettingError {
@@ -40,6 +42,8 @@ std::string Describe(fs::path const& path, QString const& problem)
 
 QByteArray ReadBytes(fs::path const& path)
 {
+    if (QFileInfo const info(Name(path)); info.exists() && !info.isFile()) // a pipe would never answer
+        throw ZYBSettingError(Describe(path, "it is not a regular file"));
     QFile file(Name(path));
     QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (file.error() != QFileDevice::NoError)
@@ -51,6 +55,15 @@ QByteArray ReadBytesOr(fs::path const& path, QByteArray const& ifMissing = "{}")
 {
     std::error_code error;
     return fs::status(path, error).type() == fs::file_type::not_found ? ifMissing : ReadBytes(path);
+}
+
+/// Where the path leads when it is a symbolic link, whether or not a file is there.
+fs::path FollowLinks(fs::path path)
+{
+    std::error_code error;
+    for (int links = 0; links < longestLinkChain && fs::is_symlink(path, error); ++links)
+        path = fs::canonical(path.parent_path(), error) / fs::read_symlink(path, error);
+    return path;
 }
 
 QJsonObject Parse(fs::path const& path, QByteArray const& bytes)
@@ -93,6 +106,9 @@ QJsonValue ToJson(ZYBSettingValue const& value)
 ZYBPrescribedSettings ZYBPrescribedSettings::Read(fs::path const& file)
 {
     QJsonObject const object = Parse(file, ReadBytes(file));
+    for (QString const& member : object.keys())
+        if (member != "values" && member != "locked")
+            throw ZYBSettingError(Describe(file, '"' + member + R"(" is neither "values" nor "locked")"));
     QJsonValue const values = object["values"];
     QJsonValue const locked = object["locked"];
     if (!values.isUndefined() && !values.isObject())
@@ -100,7 +116,7 @@ ZYBPrescribedSettings ZYBPrescribedSettings::Read(fs::path const& file)
     if (!locked.isUndefined() && !locked.isArray())
         throw ZYBSettingError(Describe(file, R"("locked" is not a list)"));
 
-    ZYBPrescribedSettings settings{ToValues(values.toObject()), {}};
+    ZYBPrescribedSettings settings{ToValues(values.toObject()), {}, file};
     for (auto const key : locked.toArray()) {
         if (!key.isString())
             throw ZYBSettingError(Describe(file, R"("locked" holds something that is not a key)"));
@@ -147,7 +163,7 @@ public:
     void Write(QJsonObject const& object)
     {
         QByteArray const bytes = QJsonDocument(object).toJson();
-        QSaveFile output(Name(_path));
+        QSaveFile output(Name(FollowLinks(_path)));
         // commit() alone overlooks a failed flush, and would put a truncated file in place on a full disk.
         if (!output.open(QIODevice::WriteOnly) || output.write(bytes) != bytes.size() || !output.flush() ||
             !output.commit())
@@ -159,13 +175,14 @@ public:
 private:
     fs::path SetAside()
     {
+        fs::path const damaged = FollowLinks(_path); // a link stays, and will lead to the new file
         std::string const stem =
-            _path.string() + QDateTime::currentDateTime().toString("'.damaged-'yyyyMMdd-HHmmss").toStdString();
+            damaged.string() + QDateTime::currentDateTime().toString("'.damaged-'yyyyMMdd-HHmmss").toStdString();
         std::error_code error;
         fs::path aside = stem;
         for (int number = 2; fs::exists(aside, error); ++number)
             aside = stem + "-" + std::to_string(number);
-        fs::rename(_path, aside, error);
+        fs::rename(damaged, aside, error);
         if (error)
             throw ZYBSettingError(Describe(_path, "it is damaged and cannot be set aside"));
         return aside;

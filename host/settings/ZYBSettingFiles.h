@@ -22,8 +22,9 @@ struct ZYB_EXPORT ZYBSettingError : std::runtime_error {
 struct ZYB_EXPORT ZYBPrescribedSettings {
     ZYBSettingValues values;
     std::vector<std::string> locked;
+    std::filesystem::path file{};
 
-    /// Reads `{"values": {...}, "locked": [...]}`. Throws `ZYBSettingError`.
+    /// Reads `{"values": {...}, "locked": [...]}`, with no other member. Throws `ZYBSettingError`.
     static ZYBPrescribedSettings Read(std::filesystem::path const& file);
 };
 

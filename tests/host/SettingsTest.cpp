@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -48,6 +49,11 @@ struct Settings : testing::Test {
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    static void ExpectRefusal(std::string const& reason)
+    {
+        EXPECT_THAT([] { ZYBSession{}; }, testing::ThrowsMessage<ZYBSettingError>(HasSubstr(reason)));
     }
 
     static int StatusOf(pid_t child)
@@ -152,6 +158,46 @@ TEST_F(Settings, ADamagedFileIsSetAside)
         EXPECT_EQ(ReadFile(aside), content);
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(file).parent_path()), {}), 3);
+}
+
+TEST_F(Settings, ALinkOutlivesItsDamagedTarget)
+{
+    // The link is relative, and its folder is reached through another link.
+    std::string const target = sandbox.Path("home/kept/options.json");
+    WriteFile(target, "{oops");
+    fs::create_directories(sandbox.Path("home/config/drafting-options"));
+    fs::create_symlink("home/config", sandbox.Path("user"));
+    fs::create_symlink("../../kept/options.json", file);
+
+    std::string const log = LogOf([&] {
+        auto store = Open();
+        store.Write("key", 1.0);
+        EXPECT_TRUE(store.Save());
+    });
+    EXPECT_THAT(log, HasSubstr("options.json.damaged-"));
+    ASSERT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(ReadJson(target), QJsonObject({{"key", 1}}));
+    fs::remove(target);
+    EXPECT_EQ(ReadFile(fs::directory_iterator(sandbox.Path("home/kept"))->path()), "{oops");
+}
+
+TEST_F(Settings, APipeIsAFileThatCannotBeRead)
+{
+    auto const makePipe = [](fs::path const& path) {
+        fs::create_directories(path.parent_path());
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    };
+    makePipe(file);
+    EXPECT_THAT(LogOf([&] {
+                    auto store = Open();
+                    store.Write("key", 1.0);
+                    EXPECT_FALSE(store.Save());
+                }),
+                AllOf(HasSubstr(file), HasSubstr("could not be read")));
+    EXPECT_TRUE(fs::is_fifo(file));
+
+    makePipe(sandbox.AdminFile());
+    ExpectRefusal(sandbox.AdminFile());
 }
 
 TEST_F(Settings, DamageWhileOpenCostsNoSetting)
@@ -268,9 +314,31 @@ TEST_F(Settings, ABadAdministratorFileUnlocksNothing)
         WriteFile(sandbox.AdminFile(), content);
         EXPECT_THROW(ZYBSession{}, ZYBSettingError) << content;
     }
-    fs::remove(sandbox.AdminFile());
-    fs::create_symlink("nowhere", sandbox.AdminFile());
-    EXPECT_THROW(ZYBSession{}, ZYBSettingError);
+    for (char const* member : {"lock", "Locked"}) {
+        WriteJson(sandbox.AdminFile(), {{"values", QJsonObject()}, {member, QJsonArray{"Ruler"}}});
+        ExpectRefusal(sandbox.AdminFile() + ": \"" + member + '"');
+    }
+    fs::path const admin = sandbox.AdminFile();
+    for (fs::path const& link : {admin, admin.parent_path(), admin.parent_path().parent_path()}) {
+        fs::remove(link);
+        fs::create_symlink("nowhere", link);
+        ExpectRefusal(link.string() + ": ");
+        fs::remove(link);
+        EXPECT_NO_THROW(ZYBSession{}) << link;
+    }
+}
+
+TEST_F(Settings, RelativeFoldersDoNotCount)
+{
+    WriteFile(sandbox.AdminFile(), R"({"locked": ["real"]})");
+    WriteFile(sandbox.Path("near/drafting-options/DraftingOptions.admin.json"), "{}");
+    WriteFile(sandbox.Path(".config/drafting-options/DraftingOptions.json"), R"({"own": 1})");
+    std::string const near = fs::relative(sandbox.Path("near"));
+    ScopedVariable const home("HOME", sandbox.Path()), user("XDG_CONFIG_HOME", near),
+        folders("XDG_CONFIG_DIRS", near + ":" + sandbox.Path("admin"));
+    ZYBSession session;
+    EXPECT_TRUE(session.Settings().IsLocked("real"));
+    EXPECT_EQ(IntOf(session.Settings(), "own"), 1);
 }
 
 } // namespace
