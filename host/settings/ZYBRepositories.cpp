@@ -77,7 +77,7 @@ ZYBSettingRepository* ZYBSettingRepository::GetRepository(char const* name, int 
 
 long ZYBSettingRepository::ReadSetting(char const* key, ZYBUnicodeString* value)
 {
-    Store().SetDefault(key, value->Text());
+    Store().SetDefault(key, *value);
     return Store().Read(key, *value);
 }
 

@@ -81,7 +81,7 @@ public:
     template <ZYBSettingNumber T>
     long ReadSetting(char const* key, T* value, long /*count*/)
     {
-        Store().SetDefault(key, static_cast<double>(*value));
+        Store().SetDefault(key, *value);
         return Store().Read(key, *value);
     }
 

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <map>
+#include <set>
+#include <sstream>
+#include <utility>
 
 namespace {
 
@@ -27,6 +32,25 @@ bool Convert(ZYBSettingValue const& stored, ZYBUnicodeString& value)
     return text != nullptr;
 }
 
+ZYBSettingValue ToStored(double number)
+{
+    return number;
+}
+
+ZYBSettingValue ToStored(ZYBUnicodeString const& text)
+{
+    return text.Text();
+}
+
+template <class T>
+constexpr char const* kindOf = "a number";
+template <>
+constexpr char const* kindOf<int> = "a whole number";
+template <>
+constexpr char const* kindOf<unsigned int> = "a whole number from 0 up";
+template <>
+constexpr char const* kindOf<ZYBUnicodeString> = "a text";
+
 bool IsStorable(ZYBSettingValue const& value)
 {
     double const* number = std::get_if<double>(&value);
@@ -37,7 +61,7 @@ bool IsStorable(ZYBSettingValue const& value)
 
 ZYBSettingStore::ZYBSettingStore(std::string name, std::filesystem::path userFile,
                                  ZYBPrescribedSettings const& administration)
-    : _name(std::move(name)), _file(std::move(userFile))
+    : _name(std::move(name)), _file(std::move(userFile)), _administrationFile(administration.file)
 {
     for (auto const& [key, value] : administration.values)
         Declare(key).administered = value;
@@ -72,11 +96,25 @@ long ZYBSettingStore::Write(std::string_view key, ZYBSettingValue value)
     return ZYBAttr::Done;
 }
 
-void ZYBSettingStore::SetDefault(std::string_view key, ZYBSettingValue value)
+template <class T>
+void ZYBSettingStore::SetDefault(std::string_view key, T const& value)
 {
-    if (IsStorable(value))
-        Declare(key).preset = std::move(value);
+    ZYBSettingValue preset = ToStored(value);
+    if (!IsStorable(preset))
+        return;
+    Attribute& attribute = Declare(key);
+    attribute.preset = std::move(preset);
+    if (T converted{}; attribute.administered && !Convert(*attribute.administered, converted)) {
+        attribute.administered.reset();
+        attribute.missedKind = kindOf<T>;
+    }
 }
+
+template void ZYBSettingStore::SetDefault(std::string_view, int const&);
+template void ZYBSettingStore::SetDefault(std::string_view, unsigned int const&);
+template void ZYBSettingStore::SetDefault(std::string_view, float const&);
+template void ZYBSettingStore::SetDefault(std::string_view, double const&);
+template void ZYBSettingStore::SetDefault(std::string_view, ZYBUnicodeString const&);
 
 void ZYBSettingStore::Reset(std::string_view key)
 {
@@ -98,6 +136,25 @@ ZYBSettingValues ZYBSettingStore::UserValues() const
             values.emplace_back(key, *attribute.user);
     std::ranges::sort(values, {}, &ZYBSettingValues::value_type::first);
     return values;
+}
+
+std::string ZYBSettingStore::AdministrationMistakes() const
+{
+    std::map<std::string, std::set<std::string>> keysByMistake;
+    for (auto const& [key, attribute] : _attributes) {
+        if (attribute.missedKind)
+            keysByMistake[std::string("not ") + attribute.missedKind + ", so the default applies"].insert(key);
+        else if (!attribute.preset && (attribute.administered || attribute.locked))
+            keysByMistake["no such setting"].insert(key);
+    }
+    std::ostringstream lines;
+    for (auto const& [mistake, keys] : keysByMistake) {
+        lines << _administrationFile.string() << ": " << mistake;
+        for (char const* separator = ": "; std::string const& key : keys)
+            lines << std::exchange(separator, ", ") << std::quoted(key);
+        lines << ".\n";
+    }
+    return lines.str();
 }
 
 void ZYBSettingStore::Rollback()

@@ -27,7 +27,9 @@ public:
     template <class T>
     long Read(std::string_view key, T& value) const;
     long Write(std::string_view key, ZYBSettingValue value);
-    void SetDefault(std::string_view key, ZYBSettingValue value);
+    /// Makes the key known, for the types of `Read`. An administrator's value that is not of that type is dropped.
+    template <class T>
+    void SetDefault(std::string_view key, T const& value);
     /// Drops the user's value of a key that is not locked.
     void Reset(std::string_view key);
 
@@ -42,11 +44,15 @@ public:
     /// Empty unless the latest save failed.
     std::string const& SaveError() const { return _saveError; }
     std::vector<std::string> const& Notices() const { return _file.Notices(); }
+    /// Lines that name the administrator's keys that are unknown or had their value dropped. Ask once every default
+    /// has been set.
+    std::string AdministrationMistakes() const;
 
 private:
     struct Attribute {
         std::optional<ZYBSettingValue> user, saved, administered, preset;
         bool locked = false;
+        char const* missedKind = nullptr; ///< what the administrator's value should have been, once it is dropped
 
         std::optional<ZYBSettingValue> const& Inherited() const { return administered ? administered : preset; }
         std::optional<ZYBSettingValue> const& Current() const { return user && !locked ? user : Inherited(); }
@@ -63,6 +69,7 @@ private:
 
     std::string _name;
     ZYBUserSettingFile _file;
+    std::filesystem::path _administrationFile;
     std::unordered_map<std::string, Attribute, KeyHash, std::equal_to<>> _attributes;
     std::string _saveError;
 };

@@ -193,6 +193,43 @@ TEST(OptionsWindow, AFailedSaveKeepsTheWindowAndTheEditsEvenThoseBeingTyped)
     EXPECT_FALSE(options.window.isVisible());
 }
 
+TEST(OptionsWindow, NamesTheAdministratorsMistakesAndNothingElse)
+{
+    QJsonObject const values{{"ruler", 1},
+                             {"Ruler", 1},
+                             {"ViewAxisSize", "50"},
+                             {"Drw_settings_GridPrimarySpacing", true},
+                             {"DrwGVSXmlPlix", 1},
+                             {"GenDim", 0.5},
+                             {"ZYBDrwTbFrameSetting", QJsonValue()}};
+    Sandbox const sandbox;
+    WriteJson(sandbox.AdminFile(), Locks({"Ruler", "ViewAxisSize", "DimSnap", "gridd"}, values));
+    std::string expected;
+    for (char const* line :
+         {R"(no such setting: "gridd", "ruler".)",
+          R"(not a number, so the default applies: "Drw_settings_GridPrimarySpacing", "ViewAxisSize".)",
+          R"(not a text, so the default applies: "DrwGVSXmlPlix".)",
+          R"(not a whole number, so the default applies: "GenDim", "ZYBDrwTbFrameSetting".)"})
+        expected += sandbox.AdminFile() + ": " + line + '\n';
+
+    for (char const* start : {"first start", "later start"}) {
+        SCOPED_TRACE(start);
+        auto const look = [&] {
+            ZYBSession session;
+            SketcherSettingsScope const sketcher;
+            ZYBDrwOptionsServices::InitOptionsOnDisk();
+            ZYBOptionsWindow window(session);
+            Driver const user(window);
+            EXPECT_EQ(user.Shown("message").toStdString() + '\n', expected);
+            EXPECT_EQ(user.Shown("checkRuler"), "on");
+            EXPECT_EQ(user.Shown("editorGridSpacing"), "100 mm");
+            EXPECT_EQ(user.Shown("spinnerViewAxisSize"), "30 mm");
+            EXPECT_FALSE(user.IsEnabled("spinnerViewAxisSize"));
+        };
+        EXPECT_EQ(LogOf(look), expected);
+    }
+}
+
 TEST(OptionsWindow, TellsOfAFileThatWasSetAside)
 {
     LogOf([] {

@@ -5,12 +5,12 @@
 #include <host/dialog/qt/ZYBQtFields.h>
 #include <host/dialog/qt/ZYBQtIcons.h>
 #include <host/options/ZYBSession.h>
+#include <host/system/ZYBLog.h>
 
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 
 namespace {
@@ -80,6 +80,7 @@ void ZYBOptionsWindow::CreateEditors()
 
 void ZYBOptionsWindow::LayOut()
 {
+    constexpr int mostMessageLines = 12; // the pages stay usable, and the log has the rest
     int const line = fontMetrics().height();
 
     _message->setObjectName("message");
@@ -87,6 +88,8 @@ void ZYBOptionsWindow::LayOut()
     _message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     _message->setWordWrap(true);
     _message->setMargin(8);
+    _message->setAlignment(Qt::AlignTop);
+    _message->setMaximumHeight(mostMessageLines * line + 2 * _message->margin());
     _message->setAutoFillBackground(true);
     QPalette warning;
     warning.setColor(QPalette::Window, QColor(0xFF, 0xE9, 0xB0));
