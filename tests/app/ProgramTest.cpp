@@ -117,6 +117,14 @@ TEST(Program, SaysInOneLineWhyItCannotStart)
         EXPECT_EQ(std::ranges::count(output, '\n'), 1);
     };
     expectRefusal({"/no/plug-in.so"}, "cannot load the plug-in: /no/plug-in.so");
+    expectRefusal({"-style", "fusion", "--colour"}, "--colour; usage: ");
+    expectRefusal({"/no/plug-in.so", "more"}, "more; usage: ");
+    for (char const* display : {"", ":54321"}) {
+        ScopedVariable const platform("QT_QPA_PLATFORM", ""), x("DISPLAY", display), wayland("WAYLAND_DISPLAY", ""),
+            desktop("XDG_SESSION_TYPE", "");
+        expectRefusal({}, "there is no display");
+        expectRefusal({"-platform", "offscreen", "/no/plug-in.so"}, "cannot load the plug-in");
+    }
     WriteFile(sandbox.AdminFile(), R"({"locked": )");
     expectRefusal({}, sandbox.AdminFile());
 }
