@@ -22,7 +22,7 @@ public:
 
     ZYBString GetName() const override;
     /// The widget, which is also the sender of the control's notifications.
-    virtual ZYBDialog* GetDialog() const;
+    virtual ZYBDialog* GetDialog();
 
     ZYBUnicodeString GetTitle() const;
     ZYBUnicodeString GetHelp() const;
@@ -64,7 +64,8 @@ protected:
 
 private:
     ZYBDialog const& TextHolder() const;
-    bool IsFree() const;
+    /// `preset` is what counts when the padlock gives no answer.
+    bool IsFree(unsigned long preset) const;
     void SetOnBoth(void (ZYBDialog::*set)(ZYBUnicodeString const&), ZYBUnicodeString const& help);
 
     ZYBDlgLock* _padlock;

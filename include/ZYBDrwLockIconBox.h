@@ -11,7 +11,7 @@ public:
     ZYBDrwLockIconBox(ZYBDialog* parent, ZYBString const& name, ZYBSettingInfo const& info, ZYBDlgStyle style);
     ~ZYBDrwLockIconBox() override;
 
-    virtual int GetSelect() const;
+    virtual int GetSelect();
     virtual int SetSelect(ZYBString const& icon, int notify);
     virtual int SetSelect(int index, int notify);
     ZYBNotification* GetIBoxSelectNotification() const;

@@ -4,8 +4,22 @@
 #include "support/AllocationFault.h"
 #include "support/Driver.h"
 
+#include <host/dialog/ZYBDlgLock.h>
 #include <host/settings/ZYBRepositories.h>
 #include <host/system/ZYBResult.h>
+
+#include <QScopedValueRollback>
+
+namespace {
+bool openPadlocksAnswer = true;
+}
+
+// Replaces the host's in this program: another host's padlock may answer only while it is closed.
+void ZYBDlgLock::GetAssociatedDialogSensitivity(unsigned long& state) const
+{
+    if (_locked || openPadlocksAnswer)
+        state = _locked ? ZYBDlgState::Disabled : ZYBDlgState::Enabled;
+}
 
 namespace {
 
@@ -47,6 +61,30 @@ TEST_F(Controls, ThePadlockDecidesWhetherRequestsReachTheWidget)
     }
     EXPECT_EQ(open.GetName().Text(), "b_dialog");
     EXPECT_EQ(withoutRepository.GetName().Text(), "clocked");
+}
+
+TEST_F(Controls, RequestsPassAPadlockThatGivesNoAnswer)
+{
+    QScopedValueRollback const silence(openPadlocksAnswer, false);
+    auto& control = Make<ZYBDrwLockCheckButton>(0);
+    for (unsigned long const state : {Disabled, Enabled}) {
+        control.SetSensitivity(state);
+        EXPECT_EQ(control.GetDialog()->GetSensitivity(), state);
+        EXPECT_EQ(control.GetSensitivity(), Disabled);
+    }
+}
+
+TEST_F(Controls, TheServicesHeedTheOverridesOfADerivedControl)
+{
+    struct Box : ZYBDrwLockIconBox {
+        using ZYBDrwLockIconBox::ZYBDrwLockIconBox;
+        ZYBDialog* GetDialog() override { return this; }
+        int GetSelect() override { return 7; }
+    };
+    auto& box = Make<Box>(0);
+    int index = 0;
+    EXPECT_EQ(Services::GetValueFromIconBox(&box, &box, index), 0);
+    EXPECT_EQ(index, 7);
 }
 
 TEST_F(Controls, ACopySharesTheWidgetAndLeavesItAlive)

@@ -49,7 +49,7 @@ ZYBString ZYBDrwLockDialog::GetName() const
     return _widget ? _widget->GetName() : ZYBDlgFrame::GetName();
 }
 
-ZYBDialog* ZYBDrwLockDialog::GetDialog() const
+ZYBDialog* ZYBDrwLockDialog::GetDialog()
 {
     return _widget;
 }
@@ -104,13 +104,13 @@ void ZYBDrwLockDialog::SetIconName(ZYBString const& normal, ZYBString const& sel
 
 void ZYBDrwLockDialog::SetSensitivity(unsigned long state)
 {
-    if (IsFree())
+    if (IsFree(0))
         _widget->SetSensitivity(state);
 }
 
 unsigned long ZYBDrwLockDialog::GetSensitivity() const
 {
-    return IsFree() ? _widget->GetSensitivity() : ZYBDlgState::Disabled;
+    return IsFree(ZYBDlgState::Disabled) ? _widget->GetSensitivity() : ZYBDlgState::Disabled;
 }
 
 ZYBDialog const& ZYBDrwLockDialog::TextHolder() const
@@ -118,11 +118,12 @@ ZYBDialog const& ZYBDrwLockDialog::TextHolder() const
     return _widget ? *_widget : static_cast<ZYBDialog const&>(*this);
 }
 
-bool ZYBDrwLockDialog::IsFree() const
+bool ZYBDrwLockDialog::IsFree(unsigned long preset) const
 {
-    unsigned long state = ZYBDlgState::Disabled;
-    if (_padlock && _widget)
-        _padlock->GetAssociatedDialogSensitivity(state);
+    if (!_padlock || !_widget)
+        return false;
+    unsigned long state = preset;
+    _padlock->GetAssociatedDialogSensitivity(state);
     return state != ZYBDlgState::Disabled;
 }
 

@@ -11,7 +11,7 @@ ZYBDrwLockIconBox::ZYBDrwLockIconBox(ZYBDialog* parent, ZYBString const& name, Z
 
 ZYBDrwLockIconBox::~ZYBDrwLockIconBox() = default;
 
-int ZYBDrwLockIconBox::GetSelect() const
+int ZYBDrwLockIconBox::GetSelect()
 {
     auto* box = CheckedBox();
     return box ? box->GetSelect() : -1;

@@ -9,7 +9,7 @@ using Services = ZYBDrwSettingsServices;
 
 namespace {
 
-bool Sent(ZYBDrwLockDialog const* control, ZYBCommand const* sender)
+bool Sent(ZYBDrwLockDialog* control, ZYBCommand const* sender)
 {
     return control && sender && sender == control->GetDialog();
 }
