@@ -7,6 +7,23 @@
 
 ZYB_DEFINE_CLASS(ZYBDialog, ZYBBaseUnknown, "Host")
 
+namespace {
+
+ZYBMsgCatalog::Entry const* FindInCatalogues(ZYBDialog const& owner, ZYBString const& name)
+{
+    constexpr int longestChain = 32; // an override that ignores its index never ends the chain
+    for (int index = 0; index < longestChain; ++index) {
+        char const* catalogue = owner.GetResourceFilename(index);
+        if (!catalogue)
+            break;
+        if (auto const* entry = ZYBMsgCatalog::Find(catalogue, name))
+            return entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 ZYBDialog::ZYBDialog(ZYBDialog* parent, ZYBString const& name)
     : ZYBCommand(name), _parent(parent),
       _peer(std::make_unique<ZYBDlgPeer>(*this, parent ? &parent->GetPeer() : nullptr))
@@ -14,15 +31,15 @@ ZYBDialog::ZYBDialog(ZYBDialog* parent, ZYBString const& name)
     if (!parent)
         return;
     parent->_children.push_back(this);
-    char const* catalogue = parent->GetResourceFilename(0);
-    _catalogue = catalogue ? catalogue : parent->_catalogue;
-    if (auto const* entry = ZYBMsgCatalog::Find(_catalogue, name))
+    ZYBDialog const* owner = parent;
+    while (owner->_parent && !owner->GetResourceFilename(0))
+        owner = owner->_parent;
+    if (auto const* entry = FindInCatalogues(*owner, name))
         _texts = {.title = entry->title, .shortHelp = {}, .help = {}, .longHelp = entry->help};
 }
 
 ZYBDialog::ZYBDialog(ZYBDialog const& other)
-    : ZYBCommand(other), _catalogue(other._catalogue), _texts(other._texts),
-      _peer(std::make_unique<ZYBDlgPeer>(*this, nullptr))
+    : ZYBCommand(other), _texts(other._texts), _peer(std::make_unique<ZYBDlgPeer>(*this, nullptr))
 {}
 
 ZYBDialog& ZYBDialog::operator=(ZYBDialog const& other)

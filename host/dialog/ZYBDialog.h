@@ -7,14 +7,14 @@
 class ZYBDlgPeer;
 
 /// A node of the dialog tree. It belongs to its parent, which destroys it, and takes its title and its help from
-/// the message catalogue of the nearest dialog above it that names one, by the name it is constructed with.
+/// the message catalogues of the nearest dialog above it that names any, by the name it is constructed with.
 class ZYB_EXPORT ZYBDialog : public ZYBCommand
 {
     ZYB_DECLARE_CLASS
 
     ~ZYBDialog() override;
 
-    /// The names of this class's message catalogues from index 0 on, then null.
+    /// The names of this class's message catalogues from index 0 on, then null. They are searched in order.
     virtual char* GetResourceFilename(int index) const;
 
     ZYBUnicodeString GetTitle() const { return _texts.title; }
@@ -62,7 +62,6 @@ private:
 
     ZYBDialog* _parent = nullptr;
     std::vector<ZYBDialog*> _children;
-    ZYBString _catalogue;
     Texts _texts;
     std::unique_ptr<ZYBDlgPeer> _peer;
 };

@@ -6,6 +6,8 @@
 #include "ZYB2DBaseOptManipFrm.h"
 #include "support/Driver.h"
 
+#include <host/system/ZYBMsgCatalog.h>
+
 namespace {
 
 using testing::ElementsAre;
@@ -72,6 +74,24 @@ TEST(DimensionBase, HeedsTheSwitchesAndAccessorsOfADerivedPage)
     EXPECT_TRUE(user.IsEnabled("editorDimLinePosValue")) << "a failed Info inherits no lock";
     user.Click("chkDimOriginSymb");
     EXPECT_THAT(page.calls, ElementsAre("mode", "clipped", "approximate", "origin on"));
+}
+
+TEST(DimensionBase, KeepsItsTitlesBehindTheCatalogueOfADerivedPage)
+{
+    struct Page : Plain<ZYB2DBaseOptDimFrm> {
+        using Plain::Plain;
+
+        char* GetResourceFilename(int index) const override
+        {
+            static char own[] = "ZYB2DBaseOptGeoFrm"; // shares one name with the base's
+            return index <= 0 ? own : Plain::GetResourceFilename(index - 1);
+        }
+    } page("DrwSet");
+
+    Driver const user = Open(page);
+    for (auto const& [name, catalogue] :
+         {std::pair("checkDimSketch", "ZYB2DBaseOptDimFrm"), {"diagColorsPushButton", "ZYB2DBaseOptGeoFrm"}})
+        EXPECT_EQ(user.Input(name).accessibleName(), ToQt(ZYBMsgCatalog::Find(catalogue, name)->title));
 }
 
 TEST(ManipulatorBase, WithoutDimensionsLeavesTheirRowsOutButStillReadsThem)
