@@ -84,14 +84,22 @@ TEST(Encodings, ThoseWithAFallbackStillReportAFailedWrite)
     }
 }
 
+struct AdministrationPage : ZYBDrwOptAdminFrm {
+    using ZYBDrwOptAdminFrm::SetPrevFileNew;
+    using ZYBDrwOptAdminFrm::SetPrevTrueDim;
+    using ZYBDrwOptAdminFrm::ZYBDrwOptAdminFrm;
+};
+
+TEST(Encodings, ARefusedWriteThroughTheOlderInterfaceIsReported)
+{
+    Host const host({}, Locks({"PreventTrueDimension"}));
+    AdministrationPage page(nullptr, "DrwSet");
+    ExpectReport("Write fails [File: ZYBDrwOptAdminFrm", [&] { return page.SetPrevTrueDim(0); });
+}
+
 TEST(Encodings, TheAdministrationPageWithoutItsComponentStoresNothingAndSaysSo)
 {
-    struct Page : ZYBDrwOptAdminFrm {
-        using ZYBDrwOptAdminFrm::SetPrevFileNew;
-        using ZYBDrwOptAdminFrm::SetPrevTrueDim;
-        using ZYBDrwOptAdminFrm::ZYBDrwOptAdminFrm;
-    };
-    std::optional<Page> page;
+    std::optional<AdministrationPage> page;
     EXPECT_THAT(LogOf([&] { page.emplace(nullptr, "DrwSet"); }), HasSubstr("ON POINTER "));
     EXPECT_EQ(page->SetPrevFileNew(1), ZYBResult::Failure);
     ExpectReport("ON POINTER ", [&] { return page->SetPrevTrueDim(0); });

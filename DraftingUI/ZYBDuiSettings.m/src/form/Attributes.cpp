@@ -26,6 +26,11 @@ constexpr double fullIntensity = 255.0;
 
 } // namespace
 
+long CheckWrite(long answer, SourceLine where)
+{
+    return Check(answer, "Write", where);
+}
+
 template <class T>
 long Store::Read(std::string const& key, T& value) const
 {
@@ -48,9 +53,9 @@ long Store::Write(std::string const& key, T const& value) const
     if (!repository)
         return ReportNullPointer(where);
     if constexpr (ZYBSettingNumber<T>)
-        return Check(repository->WriteAttr(key.c_str(), &value, 1), "Write", where);
+        return CheckWrite(repository->WriteAttr(key.c_str(), &value, 1), where);
     else
-        return Check(repository->WriteAttr(key.c_str(), &value), "Write", where);
+        return CheckWrite(repository->WriteAttr(key.c_str(), &value), where);
 }
 
 template long Store::Read(std::string const&, int&) const;

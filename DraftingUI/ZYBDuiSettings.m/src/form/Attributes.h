@@ -9,6 +9,9 @@
 
 namespace drafting {
 
+/// Turns what a repository answered to a write into a result code, and reports a refusal.
+long CheckWrite(long answer, SourceLine where = SourceLine());
+
 /// The repository, which may be null, as one attribute uses it: failures are reported with that attribute's line.
 class Store
 {

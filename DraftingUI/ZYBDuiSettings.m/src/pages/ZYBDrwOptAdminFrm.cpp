@@ -49,8 +49,7 @@ long ZYBDrwOptAdminFrm::SetPrevTrueDim(unsigned char const& on)
     if (!_olderRepository)
         return ReportNullPointer();
     int const stored = on ? 1 : 0;
-    _olderRepository->WriteSetting(trueDimensionKey, &stored, 1, 0);
-    return ZYBResult::Ok;
+    return CheckWrite(_olderRepository->WriteSetting(trueDimensionKey, &stored, 1, 0));
 }
 
 long ZYBDrwOptAdminFrm::GetPrevTrueDim(unsigned char& on)
