@@ -2,6 +2,7 @@
 
 #include <host/drafting/ZYBDraftingSettingCtrl.h>
 #include <host/system/ZYBCollections.h>
+#include <host/system/ZYBEnvironment.h>
 
 #include <QDir>
 
@@ -16,14 +17,14 @@ constexpr char const* folderName = "drafting-options";
 
 fs::path UserFolder()
 {
-    fs::path const home = qgetenv("XDG_CONFIG_HOME").toStdString();
+    fs::path const home = ZYBUnicodeString(ZYBGetEnv("XDG_CONFIG_HOME")).Text();
     return (home.is_absolute() ? home : fs::path(QDir::homePath().toStdString()) / ".config") / folderName;
 }
 
 std::vector<fs::path> SystemFolders()
 {
     std::vector<fs::path> folders;
-    for (ZYBUnicodeString const& entry : ZYBToken(qgetenv("XDG_CONFIG_DIRS").toStdString()).CutAt(':'))
+    for (ZYBUnicodeString const& entry : ZYBToken(ZYBGetEnv("XDG_CONFIG_DIRS")).CutAt(':'))
         if (fs::path const folder = entry.Text(); folder.is_absolute())
             folders.push_back(folder);
     if (folders.empty())
